@@ -44,6 +44,7 @@ const ResourceBlob& SkinSeven() { return TestSkins[1]; }
 
 constexpr int Frame = 2, Caption = 26;
 constexpr unsigned CaptionTop = 0x2a4a7f, CaptionBottom = 0x13254a;
+constexpr unsigned InactiveTop = 0x6b7a93, InactiveBottom = 0x56637a;
 constexpr unsigned FrameActive = 0x0f1d3a, Background = 0xf3f5f9;
 constexpr unsigned CloseHover = 0xd0413c, ClosePressed = 0x9c2a26;
 
@@ -117,17 +118,23 @@ TEST_F(SkinEngine, SkinSevenDrawsItsFrameAndKeepsTheClientSize) {
     HWND later = Window(300, 100);
     PumpAWhile();
 
-    for (HWND hwnd : {existing, later}) {
-        EXPECT_EQ(ClientSize(hwnd).cx, 128);
-        EXPECT_EQ(ClientSize(hwnd).cy, 432);
-        EXPECT_EQ(WindowSize(hwnd).cx, 128 + 2 * Frame);
-        EXPECT_EQ(WindowSize(hwnd).cy, 432 + Caption + 2 * Frame);
-        const int middle = WindowSize(hwnd).cx / 2;
-        EXPECT_EQ(FramePixel(hwnd, middle, Frame), CaptionTop);
-        EXPECT_EQ(FramePixel(hwnd, middle, Frame + Caption - 1), CaptionBottom);
-        EXPECT_EQ(FramePixel(hwnd, middle, Frame + Caption + 200), Background);
-    }
     ASSERT_EQ(GetForegroundWindow(), later);
+
+    struct Expected {
+        HWND hwnd;
+        unsigned top, bottom;
+    };
+    for (const Expected& e : {Expected{existing, InactiveTop, InactiveBottom},
+                              Expected{later, CaptionTop, CaptionBottom}}) {
+        EXPECT_EQ(ClientSize(e.hwnd).cx, 128);
+        EXPECT_EQ(ClientSize(e.hwnd).cy, 432);
+        EXPECT_EQ(WindowSize(e.hwnd).cx, 128 + 2 * Frame);
+        EXPECT_EQ(WindowSize(e.hwnd).cy, 432 + Caption + 2 * Frame);
+        const int middle = WindowSize(e.hwnd).cx / 2;
+        EXPECT_EQ(FramePixel(e.hwnd, middle, Frame), e.top);
+        EXPECT_EQ(FramePixel(e.hwnd, middle, Frame + Caption - 1), e.bottom);
+        EXPECT_EQ(FramePixel(e.hwnd, middle, Frame + Caption + 200), Background);
+    }
     EXPECT_EQ(FramePixel(later, 0, 200), FrameActive);
 }
 

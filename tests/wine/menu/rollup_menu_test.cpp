@@ -47,14 +47,16 @@ const FormControl Menu = {
 
 constexpr POINT HostPlace = {300, 120};
 
-// Pumps the thread's messages until `message` has been handled by the
-// menu. The deadline only stops a broken run from hanging.
-bool PumpUntilMenuHandled(HWND menu, UINT message) {
+// Pumps the thread's messages until the menu has handled `message` (at
+// `at`, when given). The deadline only stops a broken run from hanging.
+bool PumpUntilMenuHandled(HWND menu, UINT message, const POINT* at = nullptr) {
     const DWORD deadline = GetTickCount() + 10000;
     while (GetTickCount() < deadline) {
         MSG m;
         while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-            const bool seen = m.hwnd == menu && m.message == message;
+            bool seen = m.hwnd == menu && m.message == message;
+            if (seen && at != nullptr)
+                seen = static_cast<short>(LOWORD(m.lParam)) == at->x && static_cast<short>(HIWORD(m.lParam)) == at->y;
             TranslateMessage(&m);
             DispatchMessageW(&m);
             if (seen) return true;
@@ -101,7 +103,8 @@ protected:
         input.mi.dy = MulDiv(HostPlace.y + y, 65536, height) + 1;
         input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         SendInput(1, &input, sizeof input);
-        ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_MOUSEMOVE));
+        const POINT client = {x, y};
+        ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_MOUSEMOVE, &client));
         POINT at;
         GetCursorPos(&at);
         ASSERT_EQ(at.x, HostPlace.x + x);
