@@ -37,9 +37,15 @@ bool HookWindowCreation() {
     return true;
 }
 
+// The client's background is the skin's too.
+void Repaint(HWND hwnd) {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 BOOL CALLBACK SkinIfSkinnable(HWND hwnd, LPARAM) {
-    if (IsSkinnableWindow(GetWindowLongW(hwnd, GWL_STYLE), GetAncestor(hwnd, GA_PARENT)))
-        SkinExistingWindow(hwnd);
+    if (IsSkinnableWindow(GetWindowLongW(hwnd, GWL_STYLE), GetAncestor(hwnd, GA_PARENT)) &&
+        SkinExistingWindow(hwnd))
+        Repaint(hwnd);
     return TRUE;
 }
 
@@ -52,7 +58,7 @@ void RememberClientSize(HWND hwnd, SkinnedWindow& s) {
 void Reframe(HWND hwnd, SkinnedWindow& s) {
     FitFrameAround(hwnd, s.client);
     if (s.made_layered) SetWindowAero(hwnd, s, true);  // the new skin's alpha
-    PaintFrame(hwnd, s);
+    Repaint(hwnd);
 }
 
 void AeroOn(HWND hwnd, SkinnedWindow& s) { SetWindowAero(hwnd, s, true); }

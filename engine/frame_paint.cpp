@@ -47,7 +47,13 @@ void PaintTitle(HDC dc, HWND hwnd, RECT title, std::uint32_t colour) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    UniqueFont font(CreateFontIndirectW(&metrics.lfCaptionFont));
+    // The system caption font's size in 宋体, the face Chinese Windows draws
+    // GBK titles in; the system's own face may have no CJK glyphs at all.
+    LOGFONTW face = metrics.lfCaptionFont;
+    lstrcpyW(face.lfFaceName, L"\x5B8B\x4F53");
+    face.lfCharSet = GB2312_CHARSET;
+    face.lfWeight = FW_NORMAL;
+    UniqueFont font(CreateFontIndirectW(&face));
     const HGDIOBJ old = SelectObject(dc, font.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ToColorRef(colour));
@@ -88,6 +94,20 @@ void PaintMinimiseGlyph(HDC dc, const RECT& r, std::uint32_t colour) {
     Fill(dc, {x, y, x + GlyphSize + 1, y + 2}, colour);
 }
 
+// An inactive window's buttons keep only their glyph, in the inactive title
+// colour, until the mouse comes over them.
+void PaintButton(HDC dc, const RECT& r, const she::StateColours& colours,
+                 const SkinnedWindow& state, int button,
+                 void (*glyph)(HDC, const RECT&, std::uint32_t)) {
+    const bool plain = !state.active && state.hover != button && state.pressed != button;
+    if (plain) {
+        glyph(dc, r, Engine().skin.inactive_text);
+        return;
+    }
+    PaintButtonFace(dc, r, ButtonColour(colours, state, button));
+    glyph(dc, r, colours.glyph);
+}
+
 void PaintFrameInto(HDC dc, HWND hwnd, const SkinnedWindow& state, int width, int height) {
     const she::Skin& skin = Engine().skin;
     const bool has_minimise = state.original_style & WS_MINIMIZEBOX;
@@ -100,12 +120,9 @@ void PaintFrameInto(HDC dc, HWND hwnd, const SkinnedWindow& state, int width, in
         DrawIconEx(dc, layout.icon.left, layout.icon.top, icon, 16, 16, 0, nullptr, DI_NORMAL);
     PaintTitle(dc, hwnd, layout.title, state.active ? skin.caption_text : skin.inactive_text);
 
-    PaintButtonFace(dc, layout.close, ButtonColour(skin.close, state, HTCLOSE));
-    PaintCloseGlyph(dc, layout.close, skin.close.glyph);
-    if (has_minimise) {
-        PaintButtonFace(dc, layout.minimise, ButtonColour(skin.minimise, state, HTMINBUTTON));
-        PaintMinimiseGlyph(dc, layout.minimise, skin.minimise.glyph);
-    }
+    PaintButton(dc, layout.close, skin.close, state, HTCLOSE, PaintCloseGlyph);
+    if (has_minimise)
+        PaintButton(dc, layout.minimise, skin.minimise, state, HTMINBUTTON, PaintMinimiseGlyph);
 }
 
 // The client rectangle in window coordinates.

@@ -94,8 +94,10 @@ bool IsSkinnableWindow(LONG style, HWND parent) {
            (!parent || parent == GetDesktopWindow());
 }
 
-void SkinExistingWindow(HWND hwnd) {
-    if (SkinnedWindow* state = TakeOver(hwnd)) Frame(hwnd, *state);
+bool SkinExistingWindow(HWND hwnd) {
+    SkinnedWindow* state = TakeOver(hwnd);
+    if (state) Frame(hwnd, *state);
+    return state != nullptr;
 }
 
 void SkinNewWindow(HWND hwnd) { TakeOver(hwnd); }

@@ -23,7 +23,8 @@ SkinnedWindow* SkinnedWindowOf(HWND hwnd);
 bool IsSkinnableWindow(LONG style, HWND parent);
 
 // Takes over a window that exists: frames it at once, keeping its client size.
-void SkinExistingWindow(HWND hwnd);
+// False when it was skinned already, or could not be.
+bool SkinExistingWindow(HWND hwnd);
 // Takes over a window being created (from the creation hook); it is framed
 // when its WM_CREATE has succeeded, so it keeps the client size it was made for.
 void SkinNewWindow(HWND hwnd);

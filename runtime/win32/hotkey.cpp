@@ -1,48 +1,32 @@
 // A system-wide hotkey that raises a label's feedback event, once per press.
 //
-// Wine ignores MOD_NOREPEAT and posts WM_HOTKEY for every auto-repeat, so a
-// press is noted and the next WM_HOTKEY is taken only once the hotkey's key
-// has gone up. A low-level keyboard hook watches for that key-up, and only
-// while the keys are held.
+// Wine ignores MOD_NOREPEAT and posts WM_HOTKEY for every auto-repeat. So a
+// low-level keyboard hook, in place for as long as the hotkey is, counts the
+// presses of the hotkey's key (an up-to-down change, not the repeats), and a
+// WM_HOTKEY is taken only when a press has come since the last one taken.
+// Wine runs the hook for a key before it posts the WM_HOTKEY it causes.
 #include "runtime/win32/hotkey.h"
 
 namespace {
 
 constexpr int LabelHotkeyId = 1;
 
-// The hook procedure gets no context, so the one window waiting for a key-up
-// is kept here.
-struct HeldHotkey {
+// The hook procedure gets no context: the one window whose key it watches.
+struct WatchedKey {
     HHOOK hook = nullptr;
     HWND window = nullptr;
 };
-HeldHotkey held;
+WatchedKey watched;
 
-void OnHotkeyReleased() {
-    if (held.hook != nullptr) UnhookWindowsHookEx(held.hook);
-    if (LoadedWindow* loaded = LoadedWindowFromHandle(held.window)) loaded->hotkey_held = false;
-    held = {};
-}
-
-LRESULT CALLBACK WatchHotkeyRelease(int code, WPARAM message, LPARAM lp) {
+LRESULT CALLBACK WatchHotkeyKey(int code, WPARAM message, LPARAM lp) {
     const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lp);
-    const HHOOK hook = held.hook;
-    if (code == HC_ACTION && (message == WM_KEYUP || message == WM_SYSKEYUP)) {
-        const LoadedWindow* loaded = LoadedWindowFromHandle(held.window);
-        if (loaded == nullptr || key->vkCode == loaded->hotkey_key) OnHotkeyReleased();
+    LoadedWindow* loaded = LoadedWindowFromHandle(watched.window);
+    if (code == HC_ACTION && loaded != nullptr && key->vkCode == loaded->hotkey_key) {
+        const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+        if (down && !loaded->hotkey_key_down) ++loaded->hotkey_presses;
+        loaded->hotkey_key_down = down;
     }
-    return CallNextHookEx(hook, code, message, lp);
-}
-
-// Without the hook, repeats cannot be told from presses: take them all
-// rather than lose the hotkey.
-void NoteHotkeyHeld(LoadedWindow& loaded) {
-    held.window = loaded.window;
-    held.hook = SetWindowsHookExW(WH_KEYBOARD_LL, WatchHotkeyRelease, GetModuleHandleW(nullptr), 0);
-    if (held.hook == nullptr) return;
-    loaded.hotkey_held = true;
-    // The key may have gone up before the hook was in place.
-    if ((GetAsyncKeyState(static_cast<int>(loaded.hotkey_key)) & 0x8000) == 0) OnHotkeyReleased();
+    return CallNextHookEx(watched.hook, code, message, lp);
 }
 
 const FormControl* ControlOfHandle(const LoadedWindow& loaded, HWND control) {
@@ -50,6 +34,15 @@ const FormControl* ControlOfHandle(const LoadedWindow& loaded, HWND control) {
         if (loaded.controls[i] == control) return loaded.form->controls[i];
     }
     return nullptr;
+}
+
+// Without the hook, repeats cannot be told from presses: take them all
+// rather than lose the hotkey.
+bool IsNewPress(LoadedWindow& loaded) {
+    if (watched.hook == nullptr) return true;
+    if (loaded.hotkey_presses == loaded.hotkey_taken) return false;
+    loaded.hotkey_taken = loaded.hotkey_presses;
+    return true;
 }
 
 }  // namespace
@@ -63,12 +56,15 @@ bool RegisterLabelHotkey(SystemHandle window, SystemHandle label, int modifiers,
     loaded->hotkey_label = reinterpret_cast<HWND>(label);
     loaded->hotkey_modifiers = mods;
     loaded->hotkey_key = key;
+    if (watched.hook == nullptr) {
+        watched.window = handle;
+        watched.hook = SetWindowsHookExW(WH_KEYBOARD_LL, WatchHotkeyKey, GetModuleHandleW(nullptr), 0);
+    }
     return true;
 }
 
 void OnHotkeyMessage(LoadedWindow& loaded, WPARAM id, LPARAM) {
-    if (id != LabelHotkeyId || loaded.hotkey_held) return;
-    NoteHotkeyHeld(loaded);
+    if (id != LabelHotkeyId || !IsNewPress(loaded)) return;
     const FormControl* label = ControlOfHandle(loaded, loaded.hotkey_label);
     if (label != nullptr && label->on_feedback != nullptr) label->on_feedback(0, 0);
 }

@@ -71,9 +71,16 @@ void PumpAWhile() {
     }
 }
 
-void MouseMoveTo(int x, int y) { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y); }
-void MouseDown() { SendMouse(MOUSEEVENTF_LEFTDOWN); }
-void MouseUp() { SendMouse(MOUSEEVENTF_LEFTUP); }
+// Wine may still place a button event at the previous position right after
+// a move, so each button event carries the place of the last move.
+POINT last_move;
+
+void MouseMoveTo(int x, int y) {
+    last_move = {x, y};
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y);
+}
+void MouseDown() { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN, last_move.x, last_move.y); }
+void MouseUp() { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP, last_move.x, last_move.y); }
 
 SIZE ClientSize(HWND hwnd) {
     RECT r;

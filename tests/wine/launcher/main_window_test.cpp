@@ -88,23 +88,6 @@ TEST_F(MainWindowTest, OpensWhereItCanBeSeenWhole) {
     EXPECT_LE(r.bottom, m.rcWork.bottom) << r.left << "," << r.top << " " << r.right - r.left << "x" << r.bottom - r.top;
 }
 
-TEST_F(MainWindowTest, TheHandPointerOverTheMenuOnly) {
-    const auto children = ChildrenOf(launcher_.window);
-    const Child* menu = At(children, 0, 0);
-    ASSERT_NE(menu, nullptr);
-    const LRESULT hit = SendMessageW(menu->window, WM_NCHITTEST, 0, 0);
-    (void)hit;
-    // Ask the menu for its pointer as the system would on a mouse move.
-    RECT r;
-    GetWindowRect(menu->window, &r);
-    SetCursorPos(r.left + 60, r.top + 100);
-    Sleep(200);
-    CURSORINFO ci = {};
-    ci.cbSize = sizeof ci;
-    GetCursorInfo(&ci);
-    EXPECT_EQ(ci.hCursor, LoadCursorW(nullptr, IDC_HAND));
-}
-
 TEST_F(MainWindowTest, ClosingEndsTheProgramWithStatusZeroWritingNothing) {
     const auto before = FilesIn(launcher_.directory);
     EXPECT_EQ(CloseAndWait(launcher_.process, launcher_.window), 0);

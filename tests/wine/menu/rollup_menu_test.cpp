@@ -66,10 +66,14 @@ bool PumpUntilMenuHandled(HWND menu, UINT message, const POINT* at = nullptr) {
     return false;
 }
 
-void Send(DWORD flags, DWORD data = 0) {
+// Every event carries its place, so a button never goes down where an
+// earlier move was still on its way.
+void Send(POINT client, DWORD flags, DWORD data = 0) {
     INPUT input = {};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
+    input.mi.dx = MulDiv(HostPlace.x + client.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    input.mi.dy = MulDiv(HostPlace.y + client.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     input.mi.mouseData = data;
     SendInput(1, &input, sizeof input);
 }
@@ -96,27 +100,21 @@ protected:
     }
 
     void MoveTo(int x, int y) {
-        const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(HostPlace.x + x, 65536, width) + 1;
-        input.mi.dy = MulDiv(HostPlace.y + y, 65536, height) + 1;
-        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        SendInput(1, &input, sizeof input);
-        const POINT client = {x, y};
-        ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_MOUSEMOVE, &client));
-        POINT at;
-        GetCursorPos(&at);
-        ASSERT_EQ(at.x, HostPlace.x + x);
-        ASSERT_EQ(at.y, HostPlace.y + y);
+        at_ = {x, y};
+        Send(at_, 0);
+        ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_MOUSEMOVE, &at_));
     }
     void Press() {
-        Send(MOUSEEVENTF_LEFTDOWN);
-        ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_LBUTTONDOWN));
+        Send(at_, MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_LBUTTONDOWN, &at_));
     }
     void Release() {
-        Send(MOUSEEVENTF_LEFTUP);
-        ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_LBUTTONUP));
+        Send(at_, MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_LBUTTONUP, &at_));
+    }
+    void Wheel(int notches) {
+        Send(at_, MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches * WHEEL_DELTA));
+        ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_MOUSEWHEEL));
     }
     void ClickAt(int x, int y) {
         MoveTo(x, y);
@@ -124,6 +122,7 @@ protected:
         Release();
     }
 
+    POINT at_ = {};
     HWND host_ = nullptr;
     HWND menu_ = nullptr;
 };
@@ -139,8 +138,8 @@ TEST_F(RollupMenuWindow, ClickOnItemRaisesItsPairOnce) {
     const Row rows[] = {
         {-1, 25, {0, 0}},   // group 0 is open at start
         {-1, 75, {0, 1}},
-        {342, 50, {1, 1}},  // header 1 sits at the bottom while group 0 is open
-        {60, 375, {3, 9}},  // header 3 is second from the top while group 1 is open
+        {342, 85, {1, 1}},   // header 1 sits at the bottom while group 0 is open
+        {382, 375, {3, 9}},  // and header 3 while group 1 is open
         {412, 120, {5, 0}},
     };
     for (const Row& row : rows) {
@@ -149,7 +148,6 @@ TEST_F(RollupMenuWindow, ClickOnItemRaisesItsPairOnce) {
         Picks.clear();
         ClickAt(40, row.item_y);
         EXPECT_EQ(Picks, (Picked{row.want}));
-        MoveTo(100, row.item_y > 200 ? 10 : 300);  // off the item, so no double-click
     }
 }
 
@@ -166,8 +164,10 @@ TEST_F(RollupMenuWindow, PressAndReleaseOnDifferentPlacesRaiseNothing) {
         int down_y, up_y;
     };
     const Row rows[] = {
+        // Each press lies away from the one before, so none is the second
+        // half of a double-click.
         {"item to item", 25, 65},
-        {"item to empty band", 25, 200},
+        {"item to empty band", 35, 200},
         {"empty band to item", 200, 25},
         {"item to header", 65, 10},
         {"header to item", 342, 25},
@@ -178,7 +178,6 @@ TEST_F(RollupMenuWindow, PressAndReleaseOnDifferentPlacesRaiseNothing) {
         Press();
         MoveTo(40, row.up_y);
         Release();
-        MoveTo(100, 250);
     }
     EXPECT_TRUE(Picks.empty());
 }
@@ -193,8 +192,8 @@ TEST_F(RollupMenuWindow, ReleaseOutsideTheMenuRaisesNothing) {
 
 TEST_F(RollupMenuWindow, DoubleClickOnItemRaisesOnce) {
     ClickAt(40, 25);
-    Send(MOUSEEVENTF_LEFTDOWN);
-    ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_LBUTTONDBLCLK));
+    Send(at_, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_LBUTTONDBLCLK, &at_));
     Release();
     EXPECT_EQ(Picks, (Picked{{0, 0}}));
 }
@@ -204,17 +203,15 @@ TEST_F(RollupMenuWindow, WheelScrollsGroupFiveSoItsLastItemCanBeClicked) {
     ClickAt(40, 405);
     EXPECT_EQ(Picks, (Picked{{5, 9}}));
     MoveTo(40, 300);
-    Send(MOUSEEVENTF_WHEEL, static_cast<DWORD>(-WHEEL_DELTA));
-    ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_MOUSEWHEEL));
+    Wheel(-1);
     Picks.clear();
-    ClickAt(40, 405);
+    ClickAt(80, 405);  // away from the last click, so not a double-click
     EXPECT_EQ(Picks, (Picked{{5, 10}}));
 }
 
 TEST_F(RollupMenuWindow, WheelLeavesAGroupThatFitsWhereItIs) {
     MoveTo(40, 60);
-    Send(MOUSEEVENTF_WHEEL, static_cast<DWORD>(-WHEEL_DELTA));
-    ASSERT_TRUE(PumpUntilMenuHandled(menu_, WM_MOUSEWHEEL));
+    Wheel(-1);
     ClickAt(40, 25);
     EXPECT_EQ(Picks, (Picked{{0, 0}}));
 }

@@ -36,7 +36,7 @@ std::wstring FreshDirectory(const std::wstring& name) {
 }
 
 std::wstring BuiltLauncher() {
-    std::wstring unix_path = LAUNCHER_EXE;
+    std::wstring unix_path = BUILT_LAUNCHER_EXE;
     std::replace(unix_path.begin(), unix_path.end(), L'/', L'\\');
     return L"Z:" + unix_path;
 }

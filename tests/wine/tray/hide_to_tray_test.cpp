@@ -6,7 +6,7 @@
 #include <shellapi.h>
 
 #include "tests/wine/tray/launcher_process.h"
-#include "tests/wine/tray/real_input.h"
+#include "support/real_input.h"
 #include "tests/wine/tray/tray_slot.h"
 
 namespace {

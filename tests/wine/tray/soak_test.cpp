@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wine/tray/launcher_process.h"
-#include "tests/wine/tray/real_input.h"
+#include "support/real_input.h"
 #include "tests/wine/tray/resource_counts.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/wine/tray/real_input.h"
+#include "support/real_input.h"
 
 #include <vector>
 
@@ -30,6 +30,10 @@ void Send(const std::vector<INPUT>& inputs) {
 void PressAltS() { HoldAltS(0); }
 
 void HoldAltS(int repeats) {
+    // Wine re-reads the keyboard state from X when the focus moves (as it
+    // does when the launcher hides or shows), which would drop an Alt sent
+    // just before: let the focus settle first.
+    Sleep(30);
     Send({Key(VK_MENU, false), Key('S', false)});
     for (int i = 0; i < repeats; ++i) {
         Sleep(33);
