@@ -16,6 +16,8 @@ namespace {
 
 constexpr wchar_t FormWindowClass[] = L"LauncherFormWindow";
 constexpr DWORD FormWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// Kept in the taskbar even when a skin takes the caption style away.
+constexpr DWORD FormWindowExStyle = WS_EX_APPWINDOW;
 
 void RegisterFormWindowClass() {
     static bool registered = false;
@@ -97,7 +99,7 @@ void LoadWindow(const FormWindow& form) {
     RegisterFormWindowClass();
     LoadedWindow& loaded = AddLoadedWindow(form);
     const std::wstring title = WideFromGbk(form.title);
-    HWND window = CreateWindowExW(0, FormWindowClass, title.c_str(), FormWindowStyle, form.left, form.top, form.width,
+    HWND window = CreateWindowExW(FormWindowExStyle, FormWindowClass, title.c_str(), FormWindowStyle, form.left, form.top, form.width,
                                   form.height, nullptr, nullptr, GetModuleHandleW(nullptr), &loaded);
     if (window == nullptr) {
         ForgetLoadedWindow(loaded);

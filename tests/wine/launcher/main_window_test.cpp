@@ -51,6 +51,7 @@ TEST_F(MainWindowTest, ShowsItsTitledWindowWithTheMenuAndHiddenLabels) {
     EXPECT_STREQ(title, L"墨川专用个人工具");
     EXPECT_TRUE(IsWindowVisible(w));
     EXPECT_EQ(GetParent(w), nullptr);
+    EXPECT_TRUE(GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_APPWINDOW) << "it has its taskbar button, skinned or not";
 
     RECT client;
     GetClientRect(w, &client);
