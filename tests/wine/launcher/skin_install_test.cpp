@@ -86,6 +86,20 @@ TEST(SkinInstall, AFileOfThatNameIsLeftExactlyAsItWas) {
     Kill(l.process);
 }
 
+// The launcher's texts are GBK: a directory whose name has no GBK form is
+// reached through its short name.
+TEST(SkinInstall, WorksInADirectoryWhoseNameIsNotGbk) {
+    const std::wstring dir = FreshDirectory(L"\uD55C\uAE00-\u00E9t\u00E9");  // Hangul, and e-acute
+    std::wstring exe;
+    ASSERT_TRUE(CopyInto(BuiltLauncher(), dir, &exe));
+    RunningLauncher l{dir, exe, Start(exe), nullptr};
+    l.window = WaitForWindow(l.process.id);
+    ExpectJustItsWindow(l);
+    EXPECT_EQ(ReadWholeFile(EngineIn(dir)), BuiltEngine());
+    EXPECT_TRUE(GetFileAttributesW(EngineIn(dir).c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    Kill(l.process);
+}
+
 // Started by unwritable-run-directory.sh, which hands over a directory holding
 // launcher.exe that nobody can write, and a writable one holding a decoy
 // "SkinH_EL.dll" that leaves a mark when it is loaded.
