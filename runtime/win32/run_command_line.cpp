@@ -25,26 +25,39 @@ std::wstring InDirectory(UINT (*directory)(LPWSTR, UINT), const std::wstring& na
 UINT WindowsDirectory(LPWSTR buffer, UINT size) { return GetWindowsDirectoryW(buffer, size); }
 UINT SystemDirectory(LPWSTR buffer, UINT size) { return GetSystemDirectoryW(buffer, size); }
 
-// The program to start, named in full so that Windows searches nothing:
-// - a line that as a whole names a file is that file, blanks and all (left
-//   to Windows, "C:\a b\c.exe" would first try "C:\a.exe");
-// - a bare program name in front ("explorer.exe J:\x") is looked for in the
-//   system directories, never in the current one.
-// Empty when neither applies; the line then goes to Windows as it stands.
-std::wstring ProgramToStart(const std::wstring& line) {
-    if (IsFile(line)) return line;
+// What to start, named in full wherever that can be decided, so that
+// Windows searches nothing. Left to Windows, an unquoted "C:\a b\c.exe"
+// first tries "C:\a.exe": a file planted there would run instead.
+struct Program {
+    enum { AsTheLineSays, Exactly, None } how;
+    std::wstring path;
+};
+
+Program ProgramToStart(const std::wstring& line) {
+    // The whole line names a file: that file, blanks and all.
+    if (IsFile(line)) return {Program::Exactly, line};
+    // A quoted program name is not ambiguous.
+    if (line.empty() || line.front() == L'"') return {Program::AsTheLineSays, {}};
     const std::wstring first = line.substr(0, line.find(L' '));
-    if (first.empty() || first.find_first_of(L"\\/:\"") != std::wstring::npos) return {};
+    if (first.find_first_of(L"\\/:") != std::wstring::npos) {
+        // A path without blanks, then arguments; any other cut of a missing
+        // path is a guess that a planted file could answer.
+        return IsFile(first) ? Program{Program::Exactly, first} : Program{Program::None, {}};
+    }
+    // A bare program name ("explorer.exe J:\x"): from the system
+    // directories, never from the current one.
     std::wstring found = InDirectory(SystemDirectory, first);
-    return found.empty() ? InDirectory(WindowsDirectory, first) : found;
+    if (found.empty()) found = InDirectory(WindowsDirectory, first);
+    return found.empty() ? Program{Program::AsTheLineSays, {}} : Program{Program::Exactly, found};
 }
 
 }  // namespace
 
 bool RunCommandLine(GbkText command_line, bool wait, int show_mode) {
     std::wstring line = WideFromGbk(command_line);
-    const std::wstring program = ProgramToStart(line);
-    if (!program.empty() && program == line) line = L"\"" + line + L"\"";
+    const Program program = ProgramToStart(line);
+    if (program.how == Program::None) return false;
+    if (program.how == Program::Exactly && program.path == line) line = L"\"" + line + L"\"";
 
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -53,8 +66,8 @@ bool RunCommandLine(GbkText command_line, bool wait, int show_mode) {
         startup.wShowWindow = static_cast<WORD>(show_mode);
     }
     PROCESS_INFORMATION started = {};
-    if (!CreateProcessW(program.empty() ? nullptr : program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &started)) {
+    const wchar_t* application = program.how == Program::Exactly ? program.path.c_str() : nullptr;
+    if (!CreateProcessW(application, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
         return false;
     }
     UniqueHandle process(started.hProcess), thread(started.hThread);
