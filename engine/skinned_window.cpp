@@ -17,10 +17,13 @@ LRESULT CALLBACK SkinnedWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARA
 
 SkinnedWindow* TakeOver(HWND hwnd) {
     if (SkinnedWindowOf(hwnd)) return nullptr;
-    auto* state = new (std::nothrow) SkinnedWindow;
-    if (!state) return nullptr;
+    // From the process heap rather than operator new, which would bring the
+    // C++ runtime's allocation and exception code into this small DLL.
+    void* memory = HeapAlloc(GetProcessHeap(), 0, sizeof(SkinnedWindow));
+    if (!memory) return nullptr;
+    auto* state = new (memory) SkinnedWindow;
     if (!SetPropW(hwnd, StateProperty, state)) {
-        delete state;
+        HeapFree(GetProcessHeap(), 0, state);
         return nullptr;
     }
     state->original = reinterpret_cast<WNDPROC>(
@@ -51,7 +54,7 @@ LRESULT OnNcDestroy(HWND hwnd, SkinnedWindow* state, WPARAM wparam, LPARAM lpara
     const WNDPROC original = state->original;
     SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
     RemovePropW(hwnd, StateProperty);
-    delete state;
+    HeapFree(GetProcessHeap(), 0, state);
     return CallWindowProcW(original, hwnd, WM_NCDESTROY, wparam, lparam);
 }
 

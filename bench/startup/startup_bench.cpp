@@ -125,6 +125,9 @@ int wmain(int argc, wchar_t** argv) {
     const int runs = argc > 5 ? _wtoi(argv[5]) : 9;
     std::vector<double> launcher_ms, bare_ms;
     SIZE_T launcher_memory = 0, bare_memory = 0;
+    // The launcher writes its engine only where none is: without this, an
+    // engine left by an earlier build would be the one measured.
+    DeleteFileW((DirectoryOf(launcher) + L"\\SkinH_EL.dll").c_str());
     StartOnce(bare, DirectoryOf(bare));  // warm the file cache for both
     StartOnce(launcher, DirectoryOf(launcher));
     for (int i = 0; i < runs; ++i) {

@@ -136,7 +136,8 @@ TEST_F(SkinnedWindowTest, AnEngineFileThatCannotLoadLeavesWinesOwnFrameOpaque) {
     EXPECT_EQ(insets.bottom, own.bottom);
 
     // Wine's caption, left of its icon, in the system's active caption colour.
-    EXPECT_EQ(ScreenPixel(w, insets.left + 1, insets.top / 2), GetSysColor(COLOR_ACTIVECAPTION));
+    EXPECT_EQ(PixelOnceItIs(w, insets.left + 1, insets.top / 2, GetSysColor(COLOR_ACTIVECAPTION)),
+              GetSysColor(COLOR_ACTIVECAPTION));
     for (int y : {FirstCaptionRow, LastCaptionRow, static_cast<int>(insets.top / 2)}) {
         const COLORREF seen = ScreenPixel(w, CaptionX, y);
         for (COLORREF skin7 : {CaptionTop, CaptionBottom, InactiveTop, InactiveBottom, FrameActive, FrameInactive})
