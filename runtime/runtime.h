@@ -114,8 +114,8 @@ void LoadWindow(const FormWindow& window);
 int RunMessageLoop(int value);
 void EndProgram(int exit_status);
 
-// `control` names one of the window's controls, or the window itself.
-int ReadControlProperty(const FormWindow& window, const FormWindow& itself, int property);
+// `control` names one of the window's controls; writes may name the window
+// itself.
 int ReadControlProperty(const FormWindow& window, const FormControl& control, int property);
 void WriteControlProperty(const FormWindow& window, const FormWindow& itself, int property, int value);
 void WriteControlProperty(const FormWindow& window, const FormControl& control, int property, int value);

@@ -43,11 +43,6 @@ int RunMessageLoop(int value) {
 
 void EndProgram(int exit_status) { Record("EndProgram", nullptr, {exit_status}); }
 
-int ReadControlProperty(const FormWindow&, const FormWindow& itself, int property) {
-    Record("ReadControlProperty", &itself, {property});
-    return the_fake.properties[{&itself, property}];
-}
-
 int ReadControlProperty(const FormWindow&, const FormControl& control, int property) {
     Record("ReadControlProperty", &control, {property});
     return the_fake.properties[{&control, property}];

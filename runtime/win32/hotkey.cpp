@@ -54,7 +54,6 @@ bool RegisterLabelHotkey(SystemHandle window, SystemHandle label, int modifiers,
     const UINT mods = static_cast<UINT>(modifiers), key = static_cast<UINT>(key_code);
     if (!RegisterHotKey(handle, LabelHotkeyId, mods | MOD_NOREPEAT, key)) return false;
     loaded->hotkey_label = reinterpret_cast<HWND>(label);
-    loaded->hotkey_modifiers = mods;
     loaded->hotkey_key = key;
     if (watched.hook == nullptr) {
         watched.window = handle;

@@ -23,7 +23,7 @@ struct LoadedWindow {
 
     // Hotkey (hotkey.cpp).
     HWND hotkey_label = nullptr;
-    UINT hotkey_modifiers = 0, hotkey_key = 0;
+    UINT hotkey_key = 0;
     bool hotkey_key_down = false;
     unsigned hotkey_presses = 0, hotkey_taken = 0;
 };

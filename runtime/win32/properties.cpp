@@ -44,10 +44,6 @@ void WriteProperty(HWND h, bool top_level, int property, int value) {
 
 }  // namespace
 
-int ReadControlProperty(const FormWindow& window, const FormWindow& itself, int property) {
-    return &window == &itself ? ReadProperty(WindowOf(window), property) : 0;
-}
-
 int ReadControlProperty(const FormWindow& window, const FormControl& control, int property) {
     return ReadProperty(ControlOf(window, control), property);
 }
