@@ -9,11 +9,7 @@ namespace {
 
 std::wstring EngineIn(const std::wstring& directory) { return directory + L"\\SkinH_EL.dll"; }
 
-std::vector<unsigned char> BuiltEngine() {
-    std::wstring unix_path = ENGINE_DLL;
-    for (wchar_t& c : unix_path) c = c == L'/' ? L'\\' : c;
-    return ReadWholeFile(L"Z:" + unix_path);
-}
+std::vector<unsigned char> BuiltEngine() { return ReadWholeFile(WindowsPath(ENGINE_DLL)); }
 
 struct FileState {
     DWORD attributes;

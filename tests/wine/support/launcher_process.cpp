@@ -35,11 +35,12 @@ std::wstring FreshDirectory(const std::wstring& name) {
     return dir;
 }
 
-std::wstring BuiltLauncher() {
-    std::wstring unix_path = BUILT_LAUNCHER_EXE;
+std::wstring WindowsPath(std::wstring unix_path) {
     std::replace(unix_path.begin(), unix_path.end(), L'/', L'\\');
     return L"Z:" + unix_path;
 }
+
+std::wstring BuiltLauncher() { return WindowsPath(BUILT_LAUNCHER_EXE); }
 
 bool CopyInto(const std::wstring& file, const std::wstring& directory, std::wstring* copied) {
     const std::wstring name = file.substr(file.find_last_of(L'\\') + 1);

@@ -9,6 +9,8 @@
 
 // A directory of its own under the session's temp folder, empty.
 std::wstring FreshDirectory(const std::wstring& name);
+// A Windows path for a path of the build tree (Wine maps / to Z:).
+std::wstring WindowsPath(std::wstring unix_path);
 // The launcher.exe the build made.
 std::wstring BuiltLauncher();
 bool CopyInto(const std::wstring& file, const std::wstring& directory, std::wstring* copied = nullptr);

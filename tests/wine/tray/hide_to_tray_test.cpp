@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "tests/wine/tray/launcher_process.h"
+#include "tests/wine/tray/tray_launcher.h"
 #include "support/real_input.h"
 #include "tests/wine/tray/tray_slot.h"
 

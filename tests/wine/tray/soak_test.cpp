@@ -2,7 +2,7 @@
 // holds no more GDI objects or kernel handles than after the first round.
 #include <gtest/gtest.h>
 
-#include "tests/wine/tray/launcher_process.h"
+#include "tests/wine/tray/tray_launcher.h"
 #include "support/real_input.h"
 #include "tests/wine/tray/resource_counts.h"
 

@@ -1,13 +1,12 @@
-// The real launcher.exe, started fresh for a test and closed after it.
+// The real launcher.exe for the hotkey and tray tests: started fresh for a
+// test, closed after it.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
-#include <string>
 
-// A Windows path for a path of the build tree (Wine maps / to Z:).
-std::wstring WindowsPath(const char* unix_path);
+#include "support/launcher_process.h"
 
 // Polls until the condition holds, for at most ten seconds.
 bool WaitUntil(const std::function<bool()>& condition);
@@ -17,21 +16,20 @@ int VisibleTopLevelWindowCount(DWORD process_id);
 
 class LauncherProcess {
 public:
-    LauncherProcess();  // starts it and waits for its window
+    LauncherProcess();   // starts a copy and waits for its window
     ~LauncherProcess();  // closes the window, ends the process
     LauncherProcess(const LauncherProcess&) = delete;
     LauncherProcess& operator=(const LauncherProcess&) = delete;
 
-    HWND window() const { return window_; }
-    HANDLE process() const { return process_.hProcess; }
-    DWORD id() const { return process_.dwProcessId; }
-    bool Visible() const { return IsWindowVisible(window_) != FALSE; }
+    HWND window() const { return launcher_.window; }
+    HANDLE process() const { return launcher_.process.process; }
+    DWORD id() const { return launcher_.process.id; }
+    bool Visible() const { return IsWindowVisible(launcher_.window) != FALSE; }
     // The launcher answers a sent message.
     bool Answers() const;
     // Gives the launcher time to handle what was posted to it before.
     void PassPostedMessages() const;
 
 private:
-    PROCESS_INFORMATION process_ = {};
-    HWND window_ = nullptr;
+    RunningLauncher launcher_;
 };
